@@ -56,8 +56,7 @@ T* argument_as(int n) {
 
 void store(Value value, int n) {
   Argument* const target = argument(n);
-  if (!target) return;
-  if (!target->is_reference() || target->value() == Value(Opaque::array)) return;
+  if (!target || !target->is_reference() || target->value() == Value(Opaque::array)) return;
   if (Text* const text = argument_as<Text>(n)) {
     Frame::current->overwritten.push_back(std::move(*text));
   }

@@ -18,7 +18,7 @@ namespace host {
 class Argument {
  public:
   template <std::convertible_to<Value> T>
-  Argument(T value) : value_(std::move(value)) {}
+  Argument(const T& value) : value_(value) {}
 
   // The variable must outlive the call.
   static Argument by_reference(Value& variable) {

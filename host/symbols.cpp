@@ -1,5 +1,6 @@
 #include "host/symbols.h"
 
+#include "shell/routines.h"
 #include "text/text.h"
 
 namespace host {
@@ -10,10 +11,22 @@ struct Symbol {
   Routine routine;
 };
 
+// clang-format off
 constexpr Symbol SYMBOLS[] = {
     {"_CPXCHANGE", _CPXCHANGE},
-    {"SETSHADOW", SETSHADOW},
+    {"SETSHADOW",  SETSHADOW},
+    {"IS_SHELL",   IS_SHELL},
+    {"NEWPROGRAM", NEWPROGRAM},
+    {"SETPROGRAM", SETPROGRAM},
+    {"SETDATA",    SETDATA},
+    {"SETKEYB",    SETKEYB},
+    {"SETALT",     SETALT},
+    {"SETDISPLAY", SETDISPLAY},
+    {"SETCONT",    SETCONT},
+    {"SETCLOCK",   SETCLOCK},
+    {"SETSAVER",   SETSAVER},
 };
+// clang-format on
 
 }  // namespace
 

@@ -62,7 +62,7 @@ constexpr auto LOOKUPS = [] {
 // `out` is as long as the text.
 void recode(ConstBytes text, const ByteMap<std::uint8_t>& map, Bytes out) {
   std::size_t i = 0;
-  // Stores are what limits this loop, so several bytes share one.
+  // One store for a group of bytes is markedly faster than one for each.
   for (std::array<std::uint8_t, 4> group{}; i + group.size() <= text.size(); i += group.size()) {
     for (std::size_t k = 0; k < group.size(); ++k) group[k] = map[text[i + k]];
     std::memcpy(&out[i], group.data(), group.size());

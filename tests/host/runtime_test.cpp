@@ -125,7 +125,7 @@ TEST_F(Runtime, RefusesATextTooLongToCount) {
 }
 
 TEST_F(Runtime, InnerRoutinesHaveNoName) {
-  for (const char* name : {"_CPXSTRIP", "CPX_FINDSET", "SETSHADO", ""}) {
+  for (const char* name : {"_CPXSTRIP", "CPX_FINDSET", "SHELL_CHECK", "SETSHADO", ""}) {
     EXPECT_THROW(runtime.call(name), host::UndefinedFunction) << name;
   }
 }
