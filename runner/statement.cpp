@@ -94,8 +94,10 @@ class Parser {
       const std::string_view digits = rest().substr(1, 2);
       std::uint8_t byte = 0;
       const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16);
-      position_ += 3;
-      if (read.ptr - digits.data() == 2) return static_cast<char>(byte);
+      if (read.ptr - digits.data() == 2) {
+        position_ += 3;
+        return static_cast<char>(byte);
+      }
     }
     fail(start, R"(bad escape; the escapes are \xHH, \\ and \")");
   }

@@ -114,6 +114,7 @@ extern "C" void _CPXCHANGE() {
     _storni(static_cast<std::int32_t>(result.size() - text.size()), 4);
   };
 
+  // CPX_NONE names no table, so as a target it means no change.
   if (!is_table(source) || !is_table(target)) return answer(text);
   const std::size_t length = converted_length(text, source, target);
   if (length > extend::MAX_BLOCK) return answer(text);
