@@ -69,8 +69,9 @@ class Parser {
       ++position_;
       if (!skip(is_digit)) expected("a digit");
     }
+    const std::string_view numeral = source_.substr(start, position_ - start);
     double value = 0;
-    const auto read = std::from_chars(&source_[start], rest().data(), value);
+    const auto read = std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
     if (read.ec != std::errc{}) fail(start, "number out of range");
     return value;
   }
